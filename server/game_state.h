@@ -23,6 +23,8 @@ struct GameState {
   std::uint32_t PlayedCard = 0;  // 0..255
   vowmark::CardState CardState = vowmark::CardState::NoCard;
   bool GotClientCommitment = false;
+
+  bool operator==(const GameState&) const = default;
 };
 
 }  // namespace vowmark::server
