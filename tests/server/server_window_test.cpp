@@ -139,3 +139,46 @@ TEST_F(ServerWindowTest, EmptyDealKeySendsThePlainDeck) {
 
 }  // namespace
 }  // namespace vowmark::server
+
+namespace vowmark::server {
+namespace {
+
+TEST_F(ServerWindowTest, DisclosedKeyIsShownAndCheckedExactlyAsRead) {
+  struct Case {
+    const char* name;
+    std::string file;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {.name = "line end kept", .file = "key\r\n", .shown = "key\n"},
+      {.name = "tab and lone CR kept", .file = "a\tb\rc", .shown = "a\tb\rc"},
+      {.name = "Cyrillic bytes", .file = "\xCA\xEB\xFE\xF7", .shown = "\xCA\xEB\xFE\xF7"},
+      {.name = "the undefined byte", .file = "\x98", .shown = "\x98"},
+      {.name = "cut to 439", .file = std::string(500, 'k'), .shown = std::string(439, 'k')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PutFile(kClientKeyFile, c.file);
+    form.GetKey.Click();
+    EXPECT_EQ(form.ClienKey.Text(), c.shown);
+    // A client that committed every round under this key passes the check.
+    for (std::size_t j = 0; j < 6; ++j) {
+      state.ClientHand[j] = static_cast<std::uint32_t>(j * 5);
+      state.ClientCommitted[j] = CipherCard(state.ClientHand[j], FoldKey(c.shown));
+    }
+    form.Check.Click();
+    EXPECT_EQ(form.Cheked.Text(), "true");
+    state.ClientCommitted[5] ^= 1;
+    form.Check.Click();
+    EXPECT_EQ(form.Cheked.Text(), "false");
+  }
+  EXPECT_EQ(messages.Texts(), Messages{});
+
+  PutFile(kClientKeyFile, "");
+  form.GetKey.Click();
+  EXPECT_EQ(messages.Texts(), Messages{"Error: No data found"});
+  EXPECT_EQ(form.ClienKey.Text(), std::string(439, 'k'));
+}
+
+}  // namespace
+}  // namespace vowmark::server
