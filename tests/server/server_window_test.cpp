@@ -72,9 +72,15 @@ TEST_F(ServerWindowTest, OpensWithTheDeckInIndexOrder) {
 }
 
 TEST_F(ServerWindowTest, ButtonCaptionsFitTheirButtons) {
-  for (auto* button : form.Widget()->findChildren<QPushButton*>()) {
-    const int textWidth = button->fontMetrics().horizontalAdvance(button->text());
-    EXPECT_LE(textWidth + 4, button->width()) << button->text().toStdString();
+  const auto fits = [](const QPushButton* button) {
+    return button->fontMetrics().horizontalAdvance(button->text()) + 4 <= button->width();
+  };
+  for (const auto* button : form.Widget()->findChildren<QPushButton*>()) {
+    EXPECT_TRUE(fits(button)) << button->objectName().toStdString();
+  }
+  for (std::string_view name : CardNames) {
+    form.Card1.SetCaption(name);
+    EXPECT_TRUE(fits(qobject_cast<QPushButton*>(form.Card1.Widget()))) << form.Card1.Caption();
   }
 }
 
