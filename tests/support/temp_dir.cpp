@@ -23,6 +23,7 @@ void TempWorkingDir::TearDown() {
 }
 
 std::string TempWorkingDir::FileBytes(const std::string& name) {
+  if (!std::filesystem::is_regular_file(name)) return "";
   std::ifstream in(name, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }

@@ -14,7 +14,8 @@ class TempWorkingDir : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // Bytes of a file in the working directory ("" when it is missing).
+  // Bytes of a file in the working directory ("" when it is missing or
+  // is not a plain file).
   static std::string FileBytes(const std::string& name);
   static void PutFile(const std::string& name, const std::string& bytes);
 
