@@ -28,12 +28,9 @@ void TForm1::GetKeyClick(TObject* /*Sender*/) {
 }
 
 void TForm1::CheckClick(TObject* /*Sender*/) {
-  const std::uint32_t key = FoldKey(ServerKey.Text());
-  bool allOpen = true;
-  for (std::size_t j = 0; j < kRounds; ++j) {
-    allOpen = allOpen && state_.ServerCommitted[j] == CipherCard(state_.ServerRevealed[j], key);
-  }
-  Cheked.SetText(allOpen ? "true" : "false");
+  const bool open =
+      CommitmentsOpen(state_.ServerCommitted, state_.ServerRevealed, ServerKey.Text());
+  Cheked.SetText(open ? "true" : "false");
 }
 
 }  // namespace vowmark::client

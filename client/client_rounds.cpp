@@ -132,10 +132,15 @@ void TForm1::SubmitRoundClick(TObject* /*Sender*/) {
   ServerCard.SetCaption(CardNameOrHex(*revealed));
   SubmitRound.SetEnabled(false);
   GetCard.SetEnabled(true);
-  if (CardRank(state_.PlayedCard) < CardRank(*revealed)) {
-    ++state_.ServerScore;
-  } else if (CardRank(state_.PlayedCard) > CardRank(*revealed)) {
-    ++state_.ClientScore;
+  switch (CompareRanks(state_.PlayedCard, *revealed)) {
+    case RoundWinner::OwnCard:
+      ++state_.ClientScore;
+      break;
+    case RoundWinner::OtherCard:
+      ++state_.ServerScore;
+      break;
+    case RoundWinner::Nobody:
+      break;
   }
   ClientRank.SetText(std::to_string(state_.ClientScore));
   ServerRank.SetText(std::to_string(state_.ServerScore));

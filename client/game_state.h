@@ -11,13 +11,13 @@
 namespace vowmark::client {
 
 struct GameState {
-  DeckArray DeckValues{};                          // the received deck, under the server's key
-  std::array<std::uint32_t, 6> OwnCards{};         // the client's plain cards
-  std::array<std::uint32_t, 6> ServerRevealed{};   // server's card revealed in round r at r-1
-  std::array<std::uint32_t, 6> ServerCommitted{};  // server's commitment of round r at r-1
-  std::uint32_t DeckKey = 0;                       // fold of ClientKey at the last Crypt my cards
-  std::uint32_t GameKey = 0;                       // fold of ClientGameKey at the last Start Game
-  std::uint32_t Round = 0;                         // 0 before a game, 1..6, 7 when it is over
+  DeckArray DeckValues{};        // the received deck, under the server's key
+  RoundArray OwnCards{};         // the client's plain cards
+  RoundArray ServerRevealed{};   // server's card revealed in round r at r-1
+  RoundArray ServerCommitted{};  // server's commitment of round r at r-1
+  std::uint32_t DeckKey = 0;     // fold of ClientKey at the last Crypt my cards
+  std::uint32_t GameKey = 0;     // fold of ClientGameKey at the last Start Game
+  std::uint32_t Round = 0;       // 0 before a game, 1..6, 7 when it is over
   std::uint32_t ClientScore = 0;
   std::uint32_t ServerScore = 0;
   std::uint32_t PlayedCard = 0;  // 0..255

@@ -11,13 +11,13 @@
 namespace vowmark::server {
 
 struct GameState {
-  DeckArray DeckOrder{};                           // card index at each position
-  std::array<std::uint32_t, 6> OwnCards{};         // the server's plain cards
-  std::array<std::uint32_t, 6> ClientHand{};       // client's cards under its key; then its reveals
-  std::array<std::uint32_t, 6> ClientCommitted{};  // client's commitment of round r at r-1
-  std::uint32_t DeckKey = 0;                       // fold of ServerKey at the last Crypt Deck
-  std::uint32_t GameKey = 0;                       // fold of ServerGameKey at the last Start Game
-  std::uint32_t Round = 0;                         // 0 before a game, 1..6, 7 when it is over
+  DeckArray DeckOrder{};         // card index at each position
+  RoundArray OwnCards{};         // the server's plain cards
+  RoundArray ClientHand{};       // client's cards under its key; then its reveals
+  RoundArray ClientCommitted{};  // client's commitment of round r at r-1
+  std::uint32_t DeckKey = 0;     // fold of ServerKey at the last Crypt Deck
+  std::uint32_t GameKey = 0;     // fold of ServerGameKey at the last Start Game
+  std::uint32_t Round = 0;       // 0 before a game, 1..6, 7 when it is over
   std::uint32_t ClientScore = 0;
   std::uint32_t ServerScore = 0;
   std::uint32_t PlayedCard = 0;  // 0..255

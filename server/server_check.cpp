@@ -28,12 +28,8 @@ void TForm1::GetKeyClick(TObject* /*Sender*/) {
 }
 
 void TForm1::CheckClick(TObject* /*Sender*/) {
-  const std::uint32_t key = FoldKey(ClienKey.Text());
-  bool allOpen = true;
-  for (std::size_t j = 0; j < kRounds; ++j) {
-    allOpen = allOpen && state_.ClientCommitted[j] == CipherCard(state_.ClientHand[j], key);
-  }
-  Cheked.SetText(allOpen ? "true" : "false");
+  const bool open = CommitmentsOpen(state_.ClientCommitted, state_.ClientHand, ClienKey.Text());
+  Cheked.SetText(open ? "true" : "false");
 }
 
 }  // namespace vowmark::server
