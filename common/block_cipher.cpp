@@ -1,7 +1,5 @@
 #include "block_cipher.h"
 
-#include <utility>
-
 namespace vowmark {
 namespace {
 
@@ -44,7 +42,7 @@ void BlockCipher::SetKey(std::string_view key) {
     std::uint32_t word = 0;
     for (int shift = 24; shift >= 0; shift -= 8) {
       word |= WidenKeyByte(key[j]) << shift;
-      j = (j + 1) % key.size();
+      if (++j == key.size()) j = 0;
     }
     subkey ^= word;
   }
@@ -63,29 +61,6 @@ void BlockCipher::SetKey(std::string_view key) {
       box[e + 1] = halves.R;
     }
   }
-}
-
-std::uint32_t BlockCipher::RoundF(std::uint32_t x) const {
-  return ((S[0][x >> 24] + S[1][(x >> 16) & 0xFF]) ^ S[2][(x >> 8) & 0xFF]) + S[3][x & 0xFF];
-}
-
-BlockCipher::Halves BlockCipher::Encipher(std::uint32_t L, std::uint32_t R) const {
-  for (std::size_t i = kSubkeyCount - 1; i >= 2; --i) {
-    L ^= P[i];
-    R ^= RoundF(L);
-    std::swap(L, R);
-  }
-  // The halves trade places once more, undoing the last round's exchange.
-  return {R ^ P[0], L ^ P[1]};
-}
-
-BlockCipher::Halves BlockCipher::Decipher(std::uint32_t L, std::uint32_t R) const {
-  for (std::size_t i = 0; i < kSubkeyCount - 2; ++i) {
-    L ^= P[i];
-    R ^= RoundF(L);
-    std::swap(L, R);
-  }
-  return {R ^ P[17], L ^ P[16]};
 }
 
 Block64 BlockCipher::Encipher(const Block64& block) const {

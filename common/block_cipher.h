@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 #include "bit_block.h"
 
@@ -61,5 +62,36 @@ class BlockCipher {
   Subkeys P = kInitialP;
   Boxes S = kInitialS;
 };
+
+// The rounds are inline so that a caller chaining blocks keeps the halves
+// apart: returned from a call they come packed in one register, and the next
+// block cannot start before the later half, a round after the earlier one.
+
+// Byte casts rather than masks: GCC then spends no extra zero-extension on
+// the index of S[2].
+inline std::uint32_t BlockCipher::RoundF(std::uint32_t x) const {
+  return ((S[0][x >> 24] + S[1][static_cast<std::uint8_t>(x >> 16)]) ^
+          S[2][static_cast<std::uint8_t>(x >> 8)]) +
+         S[3][static_cast<std::uint8_t>(x)];
+}
+
+inline BlockCipher::Halves BlockCipher::Encipher(std::uint32_t L, std::uint32_t R) const {
+  for (std::size_t i = kSubkeyCount - 1; i >= 2; --i) {
+    L ^= P[i];
+    R ^= RoundF(L);
+    std::swap(L, R);
+  }
+  // The halves trade places once more, undoing the last round's exchange.
+  return {R ^ P[0], L ^ P[1]};
+}
+
+inline BlockCipher::Halves BlockCipher::Decipher(std::uint32_t L, std::uint32_t R) const {
+  for (std::size_t i = 0; i < kSubkeyCount - 2; ++i) {
+    L ^= P[i];
+    R ^= RoundF(L);
+    std::swap(L, R);
+  }
+  return {R ^ P[17], L ^ P[16]};
+}
 
 }  // namespace vowmark

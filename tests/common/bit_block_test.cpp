@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "random.h"
 #include "temp_dir.h"
@@ -32,6 +34,12 @@ Block64 BlockOfHex(const std::string& hex) {
 
 std::string Zeros(std::size_t count) {
   return std::string(count, '0');
+}
+
+std::string Repeated(std::string_view piece, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += piece;
+  return text;
 }
 
 struct PackCase {
@@ -65,12 +73,7 @@ TEST(PackBlock64Test, CanonicalTextsPackAndUnpack) {
 TEST(PackBlock64Test, OtherTextsPackAsZeroBitsWhereTheyHoldNoOne) {
   const PackCase cases[] = {
       {.name = "letters and spaces are 0 bits",
-       .text =
-           [] {
-             std::string text;
-             for (int i = 0; i < 16; ++i) text += "1a 1";
-             return text;
-           }(),
+       .text = Repeated("1a 1", 16),
        .hex = "9999999999999999"},
       {.name = "characters after the 64th are ignored",
        .text = Zeros(64) + "1111",
