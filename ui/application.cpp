@@ -15,6 +15,7 @@ void ApplyLook(QApplication& application) {
   // caption on its frame line, so controls placed just below it are clear.
   application.setStyleSheet(
       QStringLiteral("QLineEdit:disabled, QListWidget:disabled { color: #303030; }"
+                     "QPushButton:disabled { color: #6a6a6a; }"
                      "QGroupBox { border: 1px solid #b0b0b0; border-radius: 2px; margin-top: 6px; }"
                      "QGroupBox::title { subcontrol-origin: margin; left: 7px; padding: 0 2px; }"));
 }
