@@ -3,6 +3,7 @@
 // working directory, with the steps of the game as the users press them.
 
 #include <QLineEdit>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,7 +30,9 @@ class CardTable : public TempWorkingDir {
     qobject_cast<QLineEdit*>(box.Widget())->setText(QString::fromUtf8(utf8));
   }
 
-  void Deal() {
+  // Steps 1 to 7: the server sends its enciphered deck, the client takes
+  // twelve cards and sends them back.
+  void SendDeckAndCards() {
     server.Shuffle.Click();
     server.CryptDeck.Click();
     server.Button1.Click();
@@ -37,19 +40,25 @@ class CardTable : public TempWorkingDir {
     client.TakeCards.Click();
     client.Button1.Click();
     client.SendCards.Click();
+  }
+
+  void Deal() {
+    SendDeckAndCards();
     server.GetAndDecrypt.Click();
     server.SendClientCards.Click();
     client.GetOurCards.Click();
   }
 
-  // Both sides play card button `k` (1..6) in the current round.
-  void PlayRound(int k) {
+  // Both sides play card button `k` (1..6) in the current round;
+  // `afterReveal` runs once both plain cards are written.
+  void PlayRound(int k, const std::function<void()>& afterReveal = {}) {
     Card(server, k).Click();
     Card(client, k).Click();
     server.GetCard.Click();
     client.GetCard.Click();
     server.PutCard.Click();
     client.PutCard.Click();
+    if (afterReveal) afterReveal();
     server.SubmitRound.Click();
     client.SubmitRound.Click();
   }

@@ -90,13 +90,7 @@ TEST_F(DealTest, MissingOrShortFilesAreRefusedAndKeepWhatWasRead) {
 }
 
 TEST_F(DealTest, ChangedDealKeyGivesWrongIndexes) {
-  server.Shuffle.Click();
-  server.CryptDeck.Click();
-  server.Button1.Click();
-  client.GetDeck.Click();
-  client.TakeCards.Click();
-  client.Button1.Click();
-  client.SendCards.Click();
+  SendDeckAndCards();
   Type(server.ServerKey, "Ж");  // sets the upper bits: every card decrypts above 35
   server.CryptDeck.Click();
   server.GetAndDecrypt.Click();

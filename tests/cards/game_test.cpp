@@ -101,15 +101,7 @@ TEST_F(GameTest, CheatingIsCaught) {
     server.StartGame.Click();
     client.StartGame.Click();
     for (int k = 1; k <= 6; ++k) {
-      Card(server, k).Click();
-      Card(client, k).Click();
-      server.GetCard.Click();
-      client.GetCard.Click();
-      server.PutCard.Click();
-      client.PutCard.Click();
-      c.afterReveal(*this, static_cast<std::uint32_t>(k));
-      server.SubmitRound.Click();
-      client.SubmitRound.Click();
+      PlayRound(k, [&] { c.afterReveal(*this, static_cast<std::uint32_t>(k)); });
     }
     c.beforeDisclosure(*this);
     DiscloseAndCheck();

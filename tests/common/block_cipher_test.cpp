@@ -6,29 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "block_text.h"
 #include "pi_hex_words.h"
 #include "published_blowfish.h"
 
 namespace vowmark {
 namespace {
 
-std::string Hex(const Block64& block) {
-  std::string text;
-  for (std::uint8_t byte : block) {
-    char digits[3];
-    std::snprintf(digits, sizeof digits, "%02X", static_cast<unsigned>(byte));
-    text += digits;
-  }
-  return text;
-}
-
-Block64 BlockOfHex(const std::string& hex) {
-  Block64 block{};
-  for (std::size_t i = 0; i < block.size(); ++i) {
-    block[i] = static_cast<std::uint8_t>(std::stoul(hex.substr(2 * i, 2), nullptr, 16));
-  }
-  return block;
-}
+using testing::BlockOfHex;
+using testing::Hex;
 
 BlockCipher KeyedCipher(std::string_view key) {
   BlockCipher cipher;
