@@ -27,28 +27,25 @@ TForm1::TForm1(GameState& state)
                &GetCard,       &SubmitRound,  &SendKey,    &GetKey,      &ServerKey,   &Check,
                &Cheked});
 
-  auto bind = [this](TButton& button, void (TForm1::*handler)(TObject*)) {
-    button.OnClick = [this, handler](TObject* sender) { (this->*handler)(sender); };
-  };
-  bind(GetDeck, &TForm1::GetDeckClick);
-  bind(TakeCards, &TForm1::TakeCardsClick);
-  bind(Button1, &TForm1::Button1Click);
-  bind(SendCards, &TForm1::SendCardsClick);
-  bind(GetOurCards, &TForm1::GetOurCardsClick);
-  bind(Reset, &TForm1::ResetClick);
-  bind(StartGame, &TForm1::StartGameClick);
-  bind(Card1, &TForm1::Card1Click);
-  bind(Card2, &TForm1::Card2Click);
-  bind(Card3, &TForm1::Card3Click);
-  bind(Card4, &TForm1::Card4Click);
-  bind(Card5, &TForm1::Card5Click);
-  bind(Card6, &TForm1::Card6Click);
-  bind(GetCard, &TForm1::GetCardClick);
-  bind(PutCard, &TForm1::PutCardClick);
-  bind(SubmitRound, &TForm1::SubmitRoundClick);
-  bind(SendKey, &TForm1::SendKeyClick);
-  bind(GetKey, &TForm1::GetKeyClick);
-  bind(Check, &TForm1::CheckClick);
+  GetDeck.Bind(this, &TForm1::GetDeckClick);
+  TakeCards.Bind(this, &TForm1::TakeCardsClick);
+  Button1.Bind(this, &TForm1::Button1Click);
+  SendCards.Bind(this, &TForm1::SendCardsClick);
+  GetOurCards.Bind(this, &TForm1::GetOurCardsClick);
+  Reset.Bind(this, &TForm1::ResetClick);
+  StartGame.Bind(this, &TForm1::StartGameClick);
+  Card1.Bind(this, &TForm1::Card1Click);
+  Card2.Bind(this, &TForm1::Card2Click);
+  Card3.Bind(this, &TForm1::Card3Click);
+  Card4.Bind(this, &TForm1::Card4Click);
+  Card5.Bind(this, &TForm1::Card5Click);
+  Card6.Bind(this, &TForm1::Card6Click);
+  GetCard.Bind(this, &TForm1::GetCardClick);
+  PutCard.Bind(this, &TForm1::PutCardClick);
+  SubmitRound.Bind(this, &TForm1::SubmitRoundClick);
+  SendKey.Bind(this, &TForm1::SendKeyClick);
+  GetKey.Bind(this, &TForm1::GetKeyClick);
+  Check.Bind(this, &TForm1::CheckClick);
 }
 
 void TForm1::ResetClick(TObject* /*Sender*/) {

@@ -26,28 +26,25 @@ TForm1::TForm1(GameState& state)
                &Button1,       &GetAndDecrypt, &OurCards,   &SendClientCards, &Reset,
                &SendKey,       &GetKey,        &ClienKey,   &Check,           &Cheked});
 
-  auto bind = [this](TButton& button, void (TForm1::*handler)(TObject*)) {
-    button.OnClick = [this, handler](TObject* sender) { (this->*handler)(sender); };
-  };
-  bind(Shuffle, &TForm1::ShuffleClick);
-  bind(Reset, &TForm1::ResetClick);
-  bind(CryptDeck, &TForm1::CryptDeckClick);
-  bind(Button1, &TForm1::Button1Click);
-  bind(GetAndDecrypt, &TForm1::GetAndDecryptClick);
-  bind(SendClientCards, &TForm1::SendClientCardsClick);
-  bind(StartGame, &TForm1::StartGameClick);
-  bind(Card1, &TForm1::Card1Click);
-  bind(Card2, &TForm1::Card2Click);
-  bind(Card3, &TForm1::Card3Click);
-  bind(Card4, &TForm1::Card4Click);
-  bind(Card5, &TForm1::Card5Click);
-  bind(Card6, &TForm1::Card6Click);
-  bind(GetCard, &TForm1::GetCardClick);
-  bind(PutCard, &TForm1::PutCardClick);
-  bind(SubmitRound, &TForm1::SubmitRoundClick);
-  bind(SendKey, &TForm1::SendKeyClick);
-  bind(GetKey, &TForm1::GetKeyClick);
-  bind(Check, &TForm1::CheckClick);
+  Shuffle.Bind(this, &TForm1::ShuffleClick);
+  Reset.Bind(this, &TForm1::ResetClick);
+  CryptDeck.Bind(this, &TForm1::CryptDeckClick);
+  Button1.Bind(this, &TForm1::Button1Click);
+  GetAndDecrypt.Bind(this, &TForm1::GetAndDecryptClick);
+  SendClientCards.Bind(this, &TForm1::SendClientCardsClick);
+  StartGame.Bind(this, &TForm1::StartGameClick);
+  Card1.Bind(this, &TForm1::Card1Click);
+  Card2.Bind(this, &TForm1::Card2Click);
+  Card3.Bind(this, &TForm1::Card3Click);
+  Card4.Bind(this, &TForm1::Card4Click);
+  Card5.Bind(this, &TForm1::Card5Click);
+  Card6.Bind(this, &TForm1::Card6Click);
+  GetCard.Bind(this, &TForm1::GetCardClick);
+  PutCard.Bind(this, &TForm1::PutCardClick);
+  SubmitRound.Bind(this, &TForm1::SubmitRoundClick);
+  SendKey.Bind(this, &TForm1::SendKeyClick);
+  GetKey.Bind(this, &TForm1::GetKeyClick);
+  Check.Bind(this, &TForm1::CheckClick);
 
   OnCreate(this);
 }

@@ -42,6 +42,12 @@ class TButton : public TControl {
   // Called with the button as sender when the user clicks it.
   std::function<void(TObject*)> OnClick;
 
+  // Makes a form's handler the click handler.
+  template <class Form>
+  void Bind(Form* form, void (Form::*handler)(TObject*)) {
+    OnClick = [form, handler](TObject* sender) { (form->*handler)(sender); };
+  }
+
   // Clicks the button as a user does: a disabled button ignores it.
   void Click();
 
