@@ -12,7 +12,6 @@
 
 namespace vowmark::client {
 
-using ui::Bounds;
 using ui::TButton;
 using ui::TEdit;
 using ui::TGroupBox;

@@ -11,7 +11,6 @@
 
 namespace vowmark::server {
 
-using ui::Bounds;
 using ui::TButton;
 using ui::TEdit;
 using ui::TGroupBox;
